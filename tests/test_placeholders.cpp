@@ -2,6 +2,7 @@
 // bash itself, the kinds of values, and a command filled as the details box
 // fills it.
 #include "placeholders/CommandFill.h"
+#include "placeholders/PlaceholderTexts.h"
 #include "placeholders/Quoting.h"
 #include "placeholders/ValueKind.h"
 
@@ -14,6 +15,7 @@ using ValueKind::Kind;
 
 Q_DECLARE_METATYPE(Context)
 Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(ValueKind::Setting)
 
 class PlaceholdersTest : public QObject
 {
@@ -23,6 +25,8 @@ private slots:
     void quoting();
     void kinds_data();
     void kinds();
+    void valuesThatLeaveTheirPlace_data();
+    void valuesThatLeaveTheirPlace();
     void fillEveryPlace();
     void typingIntoPlaces();
 };
@@ -46,6 +50,9 @@ QString printing(Context context, const QString &written)
     case Context::HereDoc:
         return u"x=$(cat <<EOF\n"_s + written + u"\nEOF\n); printf %s \"$x\""_s;
     case Context::Comment:
+    case Context::Arithmetic:
+    case Context::Unsure:
+    case Context::HereDocEnd:
         break;
     }
     return {};
@@ -107,53 +114,156 @@ void PlaceholdersTest::quoting()
 void PlaceholdersTest::kinds_data()
 {
     QTest::addColumn<QString>("word");
+    QTest::addColumn<ValueKind::Setting>("setting");
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("value");
-    QTest::addColumn<bool>("fits");
-    const auto row = [](const QString &word, Kind kind, const QString &value, bool fits) {
-        QTest::addRow("%s %s", qPrintable(word), qPrintable(value)) << word << kind << value << fits;
+    QTest::addColumn<QString>("why"); // empty when the value fits
+    namespace T = PlaceholderTexts;
+    const auto row = [](const QString &word, Kind kind, const QString &value, const char *why, ValueKind::Setting setting = {}) {
+        QTest::addRow("%s %s", qPrintable(word), qPrintable(value)) << word << setting << kind << value << QString::fromUtf8(why);
     };
-    row(u"域名"_s, Kind::Domain, u"blog.mysite.cn"_s, true);
-    row(u"域名"_s, Kind::Domain, u"blog.mysite.xyz"_s, false);
-    row(u"域名"_s, Kind::Domain, u"-x.com"_s, false);
-    row(u"域名"_s, Kind::Domain, u"a b.com"_s, false);
-    row(u"IP地址"_s, Kind::IpAddress, u"192.168.1.10"_s, true);
-    row(u"服务器IP地址"_s, Kind::IpAddress, u"2001:db8::1"_s, true);
-    row(u"IP地址"_s, Kind::IpAddress, u"256.1.1.1"_s, false);
-    row(u"IP地址"_s, Kind::IpAddress, u"1.2.3"_s, false);
-    row(u"IP地址"_s, Kind::IpAddress, u"01.2.3.4"_s, false);
-    row(u"域名或IP地址"_s, Kind::DomainOrIp, u"10.0.0.1"_s, true);
-    row(u"域名或IP地址"_s, Kind::DomainOrIp, u"mysite.net"_s, true);
-    row(u"域名或IP地址"_s, Kind::DomainOrIp, u"localhost"_s, false);
-    row(u"端口号"_s, Kind::Port, u"65535"_s, true);
-    row(u"新SSH端口号"_s, Kind::Port, u"1"_s, true);
-    row(u"端口号"_s, Kind::Port, u"0"_s, false);
-    row(u"端口号"_s, Kind::Port, u"65536"_s, false);
-    row(u"端口号"_s, Kind::Port, u"022"_s, false);
-    row(u"端口号"_s, Kind::Port, u"99999999999999999999"_s, false);
-    row(u"用户名"_s, Kind::UserName, u"alice_2-b"_s, true);
-    row(u"用户名"_s, Kind::UserName, u"smb$"_s, true);
-    row(u"用户组"_s, Kind::UserName, u"Alice"_s, false);
-    row(u"用户名"_s, Kind::UserName, u"2alice"_s, false);
-    row(u"用户名"_s, Kind::UserName, QString(33, u'a'), false);
-    row(u"数据库名"_s, Kind::DatabaseName, u"blog_db$1"_s, true);
-    row(u"数据库名"_s, Kind::DatabaseName, u"2024"_s, false);
-    row(u"数据库名"_s, Kind::DatabaseName, u"blog-db"_s, false);
-    row(u"数据库名"_s, Kind::DatabaseName, QString(65, u'a'), false);
-    row(u"命令"_s, Kind::Command, u"python3 app.py"_s, true);
-    row(u"网站目录"_s, Kind::Any, u"/var/www/my blog"_s, true);
+    const ValueKind::Setting ufw{true, false};
+    const ValueKind::Setting sql{false, true};
+    row(u"域名"_s, Kind::Domain, u"blog.mysite.cn"_s, "");
+    row(u"域名"_s, Kind::Domain, u"mysite.top"_s, "");
+    row(u"域名"_s, Kind::Domain, u"comet.xyz"_s, "");
+    row(u"域名"_s, Kind::Domain, u"BLOG.MySite.IO"_s, "");
+    row(u"域名"_s, Kind::Domain, u"博客.例子.中国"_s, "");
+    row(u"域名"_s, Kind::Domain, u"xn--fiqs8s.xn--fiqz9s"_s, "");
+    row(u"域名"_s, Kind::Domain, u"-x.com"_s, T::kNotDomain);
+    row(u"域名"_s, Kind::Domain, u"x-.com"_s, T::kNotDomain);
+    row(u"域名"_s, Kind::Domain, u"a b.com"_s, T::kNotDomain);
+    row(u"域名"_s, Kind::Domain, u"a_b.com"_s, T::kNotDomain);
+    row(u"域名"_s, Kind::Domain, u"a..com"_s, T::kNotDomain);
+    row(u"域名"_s, Kind::Domain, u"mysite.com."_s, T::kNotDomain);
+    row(u"域名"_s, Kind::Domain, u"localhost"_s, T::kNotDomain);
+    row(u"域名"_s, Kind::Domain, u"1.2.3.4"_s, T::kNotDomain);
+    row(u"域名"_s, Kind::Domain, QString(64, u'a') + u".com"_s, T::kNotDomain);
+    row(u"IP地址"_s, Kind::IpAddress, u"192.168.1.10"_s, "");
+    row(u"IP地址"_s, Kind::IpAddress, u"10.0.0.0"_s, "");
+    row(u"服务器IP地址"_s, Kind::IpAddress, u"2001:db8::1"_s, "");
+    row(u"IP地址"_s, Kind::IpAddress, u"256.1.1.1"_s, T::kNotIpAddress);
+    row(u"IP地址"_s, Kind::IpAddress, u"1.2.3"_s, T::kNotIpAddress);
+    row(u"IP地址"_s, Kind::IpAddress, u"01.2.3.4"_s, T::kNotIpAddress);
+    row(u"域名或IP地址"_s, Kind::DomainOrIp, u"10.0.0.1"_s, "");
+    row(u"域名或IP地址"_s, Kind::DomainOrIp, u"mysite.net"_s, "");
+    row(u"域名或IP地址"_s, Kind::DomainOrIp, u"localhost"_s, T::kNotDomainOrIp);
+    row(u"端口号"_s, Kind::Port, u"65535"_s, "");
+    row(u"新SSH端口号"_s, Kind::Port, u"1"_s, "");
+    row(u"端口号"_s, Kind::Port, u"0"_s, T::kNotPort);
+    row(u"端口号"_s, Kind::Port, u"65536"_s, T::kNotPort);
+    row(u"端口号"_s, Kind::Port, u"022"_s, T::kNotPort);
+    row(u"端口号"_s, Kind::Port, u"99999999999999999999"_s, T::kNotPort);
+    row(u"端口号"_s, Kind::Port, u"8000:8100"_s, T::kNotPort);
+    row(u"端口号"_s, Kind::PortRange, u"8000:8100"_s, "", ufw);
+    row(u"端口号"_s, Kind::PortRange, u"443"_s, "", ufw);
+    row(u"端口号"_s, Kind::PortRange, u"8100:8000"_s, T::kNotPortRange, ufw);
+    row(u"端口号"_s, Kind::PortRange, u"8000:"_s, T::kNotPortRange, ufw);
+    row(u"端口号"_s, Kind::PortRange, u"8000-8100"_s, T::kNotPortRange, ufw);
+    row(u"用户名"_s, Kind::UserName, u"alice_2-b"_s, "");
+    row(u"用户名"_s, Kind::UserName, u"smb$"_s, "");
+    row(u"用户组"_s, Kind::UserName, u"Alice"_s, T::kNotUserName);
+    row(u"用户名"_s, Kind::UserName, u"2alice"_s, T::kNotUserName);
+    row(u"用户名"_s, Kind::UserName, u"john.doe"_s, T::kNotUserName);
+    row(u"用户名"_s, Kind::UserName, QString(33, u'a'), T::kNotUserName);
+    row(u"用户名"_s, Kind::MySqlUserName, u"john.doe"_s, "", sql);
+    row(u"用户名"_s, Kind::MySqlUserName, u"a'b"_s, T::kNotMySqlUserName, sql);
+    row(u"用户名"_s, Kind::MySqlUserName, QString(33, u'a'), T::kNotMySqlUserName, sql);
+    row(u"数据库名"_s, Kind::DatabaseName, u"blog_db$1"_s, "");
+    row(u"数据库名"_s, Kind::DatabaseName, u"blog-db"_s, "");
+    row(u"数据库名"_s, Kind::DatabaseName, u"2024"_s, T::kNotDatabaseName);
+    row(u"数据库名"_s, Kind::DatabaseName, u"blog`db"_s, T::kNotDatabaseName);
+    row(u"数据库名"_s, Kind::DatabaseName, QString(65, u'a'), T::kNotDatabaseName);
+    row(u"网站目录"_s, Kind::SiteFolder, u"/var/www/my blog"_s, "");
+    row(u"网站目录"_s, Kind::SiteFolder, u"www/rel"_s, T::kNotSiteFolder);
+    row(u"公钥内容"_s, Kind::PublicKey, u"ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIHRvdmFudQ alice@laptop"_s, "");
+    row(u"公钥内容"_s, Kind::PublicKey, u"-----BEGIN OPENSSH PRIVATE KEY-----\nb3BlbnNzaC1rZXk\n-----END OPENSSH PRIVATE KEY-----"_s,
+        T::kPrivateKeyGiven);
+    row(u"公钥内容"_s, Kind::PublicKey, u"AAAAC3NzaC1lZDI1NTE5"_s, T::kNotPublicKey);
+    row(u"命令"_s, Kind::Command, u"python3 app.py"_s, "");
+    row(u"执行命令的目录"_s, Kind::Any, u"anything at all"_s, "");
 }
 
 void PlaceholdersTest::kinds()
 {
     QFETCH(QString, word);
+    QFETCH(ValueKind::Setting, setting);
     QFETCH(Kind, kind);
     QFETCH(QString, value);
-    QFETCH(bool, fits);
-    QCOMPARE(ValueKind::kindOf(word), kind);
-    const Result<void> checked = ValueKind::check(kind, value);
-    QCOMPARE(checked.ok(), fits);
-    QCOMPARE(checked.error().isEmpty(), fits);
+    QFETCH(QString, why);
+    QCOMPARE(ValueKind::kindOf(word, setting), kind);
+    QCOMPARE(ValueKind::check(kind, value).error(), why);
+}
+
+// A value where it stands: how the box shows it, what 复制 takes (the
+// placeholder in place of a value that would leave its place), and why the
+// last place of it is marked.
+void PlaceholdersTest::valuesThatLeaveTheirPlace_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("copied");
+    QTest::addColumn<QString>("why");
+    namespace T = PlaceholderTexts;
+    const QString control = QString::fromUtf8(T::kControlCharacter);
+    const QString doc = u"cat > f <<'EOF'\n<内容>\nEOF"_s;
+    const auto row = [](const char *name, const QString &command, const QString &value, const QString &shown,
+                        const QString &copied, const QString &why) {
+        QTest::newRow(name) << command << value << shown << copied << why;
+    };
+    row("interrupt", u"ls <目录>"_s, u"a\x03 touch /tmp/P #"_s, u"ls 'a\u2403 touch /tmp/P #'"_s, u"ls <目录>"_s, control);
+    row("end of a bracketed paste", u"echo '<关键字>'"_s, u"x\x1b[201~\x15y"_s, u"echo 'x\u241b[201~\u2415y'"_s,
+        u"echo '<关键字>'"_s, control);
+    row("carriage return in double quotes", u"echo \"<关键字>\""_s, u"a\rb"_s, u"echo \"a\u240db\""_s, u"echo \"<关键字>\""_s, control);
+    row("delete", u"ls <目录>"_s, u"a\x7f"_s, u"ls 'a\u2421'"_s, u"ls <目录>"_s, control);
+    row("C1 next line", u"ls <目录>"_s, u"a\u0085b"_s, u"ls 'a\uFFFDb'"_s, u"ls <目录>"_s, control);
+    row("tab in a word", u"ls <目录>"_s, u"a\tb"_s, u"ls 'a\u2409b'"_s, u"ls <目录>"_s, control);
+    row("tab in a here-document", doc, u"a\tb"_s, u"cat > f <<'EOF'\na\u2409b\nEOF"_s, u"cat > f <<'EOF'\na\tb\nEOF"_s, QString());
+    row("line break in a here-document", doc, u"a\nEOF\nrm x"_s, u"cat > f <<'EOF'\na\nEOF\nrm x\nEOF"_s, doc,
+        QString::fromUtf8(T::kLineBreakInHereDoc));
+    row("the end of the here-document", doc, u"EOF"_s, u"cat > f <<'EOF'\nEOF\nEOF"_s, doc, QString::fromUtf8(T::kMovesTheRest));
+    row("line break in a word", u"ls <目录>"_s, u"a\nb"_s, u"ls 'a\nb'"_s, u"ls 'a\nb'"_s, QString());
+    row("line break in a command", u"nohup <命令> &"_s, u"ls\nrm x"_s, u"nohup ls\nrm x &"_s, u"nohup <命令> &"_s,
+        QString::fromUtf8(T::kLineBreakInCommand));
+    row("number in arithmetic", u"echo $(( <编号> + 1 ))"_s, u"41"_s, u"echo $(( 41 + 1 ))"_s, u"echo $(( 41 + 1 ))"_s, QString());
+    row("code in arithmetic", u"echo $(( <编号> + 1 ))"_s, u"a[$(id)]"_s, u"echo $(( a[$(id)] + 1 ))"_s,
+        u"echo $(( <编号> + 1 ))"_s, QString::fromUtf8(T::kNotNumberInArithmetic));
+    row("after a shift in arithmetic", u"n=1; echo $(( 8 << \"$n\" ))\nls <目录>"_s, u"$(pwn) x"_s,
+        u"n=1; echo $(( 8 << \"$n\" ))\nls '$(pwn) x'"_s, u"n=1; echo $(( 8 << \"$n\" ))\nls '$(pwn) x'"_s, QString());
+    row("in double quotes inside a substitution in double quotes", u"echo \"$(ls -- \"<目录>\")\""_s, u"$(pwn)"_s,
+        u"echo \"$(ls -- \"\"'$(pwn)'\"\")\""_s, u"echo \"$(ls -- \"\"'$(pwn)'\"\")\""_s, QString());
+    row("a word inside a substitution in double quotes", u"echo \"$(ls -- <目录>)\""_s, u"$(pwn)"_s,
+        u"echo \"$(ls -- '$(pwn)')\""_s, u"echo \"$(ls -- '$(pwn)')\""_s, QString());
+    row("backquotes", u"echo `ls <目录>`"_s, u"a"_s, u"echo `ls a`"_s, u"echo `ls <目录>`"_s, QString::fromUtf8(T::kUnsurePlace));
+    row("after a case inside a substitution", u"x=$(case a in a) ls <目录>;; esac)"_s, u"a"_s,
+        u"x=$(case a in a) ls a;; esac)"_s, u"x=$(case a in a) ls <目录>;; esac)"_s, QString::fromUtf8(T::kUnsurePlace));
+    row("www. added by the command", u"certbot -d <域名> -d www.<域名>"_s, u"www.a.com"_s, u"certbot -d www.a.com -d www.www.a.com"_s,
+        u"certbot -d www.a.com -d www.www.a.com"_s, QString::fromUtf8(T::kWwwAdded));
+    row("a range for ufw", u"ufw allow <端口号>/tcp"_s, u"8000:8100"_s, u"ufw allow 8000:8100/tcp"_s, u"ufw allow 8000:8100/tcp"_s,
+        QString());
+    row("no range for nc", u"nc -zv host <端口号>"_s, u"8000:8100"_s, u"nc -zv host 8000:8100"_s, u"nc -zv host 8000:8100"_s,
+        QString::fromUtf8(T::kNotPort));
+    const QString account = u"user='<用户名>'\nmysql <<SQL\nDROP USER '$user'@'localhost';\nSQL"_s;
+    row("a MySQL account", account, u"john.doe"_s, QString(account).replace(u"<用户名>"_s, u"john.doe"_s),
+        QString(account).replace(u"<用户名>"_s, u"john.doe"_s), QString());
+}
+
+void PlaceholdersTest::valuesThatLeaveTheirPlace()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, value);
+    QFETCH(QString, shown);
+    QFETCH(QString, copied);
+    QFETCH(QString, why);
+    CommandFill fill(command);
+    const QString word = fill.places().first().word;
+    fill.setValue(word, value);
+    QCOMPARE(fill.text(), shown);
+    const CommandFill::Copy copy = fill.copy();
+    QCOMPARE(copy.text, copied);
+    QCOMPARE(fill.places().last().problems.join(u'\n'), why);
+    QCOMPARE(copy.notice.isEmpty(), !copied.contains(u'<' + word + u'>'));
 }
 
 void PlaceholdersTest::fillEveryPlace()
@@ -178,7 +288,7 @@ void PlaceholdersTest::fillEveryPlace()
     QCOMPARE(fill.places().at(4).problems.size(), 2); // a word of its own: and an option
     QCOMPARE(fill.places().at(5).problems.size(), 2); // a quoted word of its own
     QCOMPARE(fill.places().at(6).problems.size(), 1);
-    fill.setValue(u"网站目录"_s, u"a\nb"_s);
+    fill.setValue(u"网站目录"_s, u"/srv/a\nb"_s);
     QVERIFY(fill.places().at(0).problems.isEmpty());
     QCOMPARE(fill.places().at(3).problems.size(), 1); // a line break in the here-document
     QVERIFY(fill.tooltipOf(3).contains(u"不能换行"_s));
